@@ -10,6 +10,7 @@
 namespace tovek {
 
 inline bool englishUnits(const ProblemData& p) { return p.unitSystem == 1; }
+inline bool siUnits(const ProblemData& p) { return !englishUnits(p); }
 
 // Divisor c that turns a diameter (in / mm) into a length (ft / m).
 inline double diameterDivisor(const ProblemData& p) { return englishUnits(p) ? 12.0 : 1000.0; }

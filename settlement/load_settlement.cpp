@@ -17,8 +17,6 @@ namespace tovek {
 
 namespace {
 
-bool english(const ProblemData& p) { return englishUnits(p); }
-bool si(const ProblemData& p) { return p.unitSystem == 2; }
 // Units lines and the tip curve heading are written for unit codes 1 and up.
 bool unitsLines(const ProblemData& p) { return p.unitSystem >= 1; }
 
@@ -41,7 +39,7 @@ bool finiteCurve(const TzCurve& curve) {
 }
 
 // Working force to the printed force: kips in English units.
-double printedForce(const ProblemData& p, double force) { return english(p) ? force / 1000 : force; }
+double printedForce(const ProblemData& p, double force) { return englishUnits(p) ? force / 1000 : force; }
 
 constexpr const char* kCurveListHeading = "8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ','TRANSFER   PILE MOVEMENT'";
 constexpr const char* kCurveListUnits = "11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/";
@@ -59,7 +57,7 @@ void writeCurveListHeading(SettlementRun& run) {
     const ProblemData& p = run.problem;
     run.report.write(kCurveListHeading);
     if (!unitsLines(p)) return;
-    if (english(p))
+    if (englishUnits(p))
         run.report.write(kCurveListUnits, {p.labels.lengthLabel, "PSI", p.labels.smallLengthLabel});
     else
         run.report.write(kCurveListUnits, {p.labels.lengthLabel, p.labels.stressLabel, p.labels.lengthLabel});
@@ -103,7 +101,7 @@ void buildLayerCurves(SettlementRun& run, const PileFrame& frame, int32_t listin
     const ProblemData& p = run.problem;
     SettlementData& s = run.data;
     const int32_t n = countWithin(p.layerCount, kMaxLayers);
-    const double e = english(p) ? 0.5f : 0.01f;
+    const double e = englishUnits(p) ? 0.5f : 0.01f;
     int32_t count = 0;
     for (int32_t i = 1; i < n; ++i) {
         const SoilLayer& upper = p.layers[static_cast<size_t>(i)];
@@ -174,7 +172,7 @@ bool buildStiffnessTable(SettlementRun& run, const PileFrame& frame) {
     if (pile.crossSectionArea > 1.0E-5f)
         area = pile.crossSectionArea;
     else if (pile.tipArea > 1.0E-5f)
-        area = english(p) ? pile.tipArea * 144 : pile.tipArea;
+        area = englishUnits(p) ? pile.tipArea * 144 : pile.tipArea;
     else
         area = 0.7854f * (pile.outsideDiameter * pile.outsideDiameter - pile.insideDiameter * pile.insideDiameter);
     s.stiffnessPointCount = 2;
@@ -210,7 +208,7 @@ void listTipCurve(SettlementRun& run) {
             cannotWrite(run, "the tip load-movement curve");
     if (unitsLines(p))
         run.report.write("///8X,'TIP   LOAD',8X,'TIP MOVEMENT'/12X,A3,15X,A3/",
-                         {p.labels.forceLabel, english(p) ? p.labels.smallLengthLabel : p.labels.lengthLabel});
+                         {p.labels.forceLabel, englishUnits(p) ? p.labels.smallLengthLabel : p.labels.lengthLabel});
     for (size_t k = 1; k <= kTzCurvePoints; ++k) {
         const double load = printedForce(p, tip.tipLoad[k]);
         static const RowLayout kTipRow("E18.4,E19.4");
@@ -233,7 +231,7 @@ int32_t assumedMovements(const ProblemData& p, std::array<double, kMaxLoadSettle
     constexpr double builtIn[] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.02f, 0.05f, 0.08f,
                                   0.1f,    0.2f,   0.5f,   0.8f,  1.0f,  2.0f};
     int32_t count = 0;
-    for (double w : builtIn) list[static_cast<size_t>(++count)] = si(p) ? w / 39.79f : w;
+    for (double w : builtIn) list[static_cast<size_t>(++count)] = siUnits(p) ? w / 39.79f : w;
     return count;
 }
 
@@ -351,7 +349,7 @@ LoadSettlementPoint marchFromTip(SettlementRun& run, const PileFrame& frame, con
     SettlementData& s = run.data;
     const int32_t n = static_cast<int32_t>(segments.size()) - 1;
     const double h = n > 0 ? frame.totalLength / n : 0.0;
-    const double plotLength = english(p) ? 12 : 1;
+    const double plotLength = englishUnits(p) ? 12 : 1;
     s.distributions.clear();
     const double tipLoad = evaluateTipCurve(s.tipCurve, tipMovement);
     double loadBelow = tipLoad;
@@ -407,7 +405,7 @@ void solveLoadSettlement(SettlementRun& run, int32_t listingFlag) {
     ProblemData& p = run.problem;
     SettlementData& s = run.data;
     setUnitLabels(p);
-    if (si(p)) {
+    if (siUnits(p)) {
         p.pile.outsideDiameter /= 1000;
         p.pile.insideDiameter /= 1000;
     }
@@ -422,7 +420,7 @@ void solveLoadSettlement(SettlementRun& run, int32_t listingFlag) {
     buildNodeCurves(run, frame, nodes);
     const bool uniform = buildStiffnessTable(run, frame);
 
-    makeTipCurve(run, nodes >= 1 ? s.nodeTipResistance[nodes] * (english(p) ? 1000 : 1) : 0.0);
+    makeTipCurve(run, nodes >= 1 ? s.nodeTipResistance[nodes] * (englishUnits(p) ? 1000 : 1) : 0.0);
     listTipCurve(run);
 
     std::array<double, kMaxLoadSettlementPoints + 1> movements{};
@@ -461,7 +459,7 @@ void runLoadSettlement(SettlementRun& run) {
     run.report.write("///8X,'TOP  LOAD     TOP MOVEMENT       TIP  LOAD ',5X,'TIP MOVEMENT'");
     if (unitsLines(p)) {
         const UnitLabels& l = p.labels;
-        const std::string& movementLabel = english(p) ? l.smallLengthLabel : l.lengthLabel;
+        const std::string& movementLabel = englishUnits(p) ? l.smallLengthLabel : l.lengthLabel;
         run.report.write("11X,A3,13X,A3,14X,A3,12X,A3", {l.forceLabel, movementLabel, l.forceLabel, movementLabel});
     }
     for (size_t i = 1; i <= static_cast<size_t>(s.pointCount); ++i) {

@@ -10,12 +10,10 @@ namespace tovek {
 
 namespace {
 
-bool english(const ProblemData& p) { return englishUnits(p); }
-bool si(const ProblemData& p) { return p.unitSystem == 2; }
 
 // Depth in feet or metres from a working depth (a private copy: the
 // caller's value is never changed).
-double soilDepth(const ProblemData& p, double depth) { return english(p) ? depth / 12 : depth; }
+double soilDepth(const ProblemData& p, double depth) { return englishUnits(p) ? depth / 12 : depth; }
 
 int32_t rowCount(const ProblemData& p) { return countWithin(p.layerCount, kMaxLayers); }
 
@@ -122,7 +120,7 @@ int32_t tipSoilCode(const ProblemData& p) {
 
 }  // namespace
 
-double workingLengthFactor(const ProblemData& problem) { return english(problem) ? 12 : 1; }
+double workingLengthFactor(const ProblemData& problem) { return englishUnits(problem) ? 12 : 1; }
 
 double sideFrictionAt(const SettlementRun& run, double depth) {
     const int32_t m = countWithin(run.grid.nodeCount, kMaxNodes);
@@ -154,7 +152,7 @@ double sideFrictionAt(const SettlementRun& run, double depth) {
         const double fh = f[static_cast<size_t>(g + 1)];
         value = x == xg ? fg : fg + (fh - fg) * (x - xg) / (xh - xg);
     }
-    if (english(p)) value = value * 1000 / 12 / 12;  // ksf to psi
+    if (englishUnits(p)) value = value * 1000 / 12 / 12;  // ksf to psi
     return value;
 }
 
@@ -198,13 +196,13 @@ void makeNonClayTzCurve(const ProblemData& problem, TzCurve& curve) {
         return;
     }
     // USACE: hyperbolic in fixed movements, worked in psf and inches.
-    const double stressToPsf = english(problem) ? 144 : kPsfPerKpa;
+    const double stressToPsf = englishUnits(problem) ? 144 : kPsfPerKpa;
     const double tau = f * stressToPsf;
     const double stiffness = usaceStiffness(curve.curveFrictionAngle);
     for (int k = 2; k <= kTzCurvePoints; ++k) {
         const double z = kUsaceMovement[k];
         const double t = tau > 1.0E-9f ? z / (z / tau + 1 / stiffness) / stressToPsf : 0.0;
-        curve.movement[static_cast<size_t>(k)] = si(problem) ? z / kInchesPerMetre : z;
+        curve.movement[static_cast<size_t>(k)] = siUnits(problem) ? z / kInchesPerMetre : z;
         curve.loadTransfer[static_cast<size_t>(k)] = t;
     }
 }
@@ -224,7 +222,7 @@ void makeClayTzCurve(const ProblemData& problem, TzCurve& curve, double residual
     }
     for (int k = 2; k <= kTzCurvePoints; ++k) {
         const double z = kUsaceMovement[k];
-        curve.movement[static_cast<size_t>(k)] = si(problem) ? z / kInchesPerMetreClay : z;
+        curve.movement[static_cast<size_t>(k)] = siUnits(problem) ? z / kInchesPerMetreClay : z;
         curve.loadTransfer[static_cast<size_t>(k)] = kUsaceClayTransfer[k] * f;
     }
 }
@@ -304,7 +302,7 @@ void makeTipCurve(const SettlementRun& run, double tipResistance) {
         }
     } else {
         for (size_t k = 2; k <= kTzCurvePoints; ++k)
-            tip.tipMovement[k] = si(p) ? kUsaceTipMovement[k] / kInchesPerMetreClay : kUsaceTipMovement[k];
+            tip.tipMovement[k] = siUnits(p) ? kUsaceTipMovement[k] / kInchesPerMetreClay : kUsaceTipMovement[k];
         const int32_t code = tipSoilCode(p);
         if (code == 1 || code == 3) {
             // Sand or silt: a power law through Q at the reference movement,
