@@ -70,9 +70,9 @@ BoundaryBearing fhwaSandBearing(const ProblemData& p, const SandSegment& s) {
     double chartLimit = 2 * fhwaLimitingToeResistance(phi);
     if (!englishUnits(p)) chartLimit *= 47.88f;
     const double limit = std::min(s.soil.maxUnitBearing, chartLimit);
-    // The effective stress at the toe is capped at 150 kPa (its ksf value
-    // converted with the same 47.88).
-    const double stressCap = englishUnits(p) ? 150.0 / static_cast<double>(47.88f) : 150.0;
+    // The effective stress at the toe is capped at 150 kPa; in English units
+    // at its ksf value 3.1328320, the single-precision quotient 150 / 47.88.
+    const double stressCap = englishUnits(p) ? static_cast<double>(3.1328320f) : 150.0;
     return {std::min(factor * std::min(s.stressTop, stressCap), limit),
             std::min(factor * std::min(s.stressBottom, stressCap), limit)};
 }

@@ -101,6 +101,10 @@ TEST(FhwaEndBearing, StressIsCappedAt150Kpa) {
 
     EXPECT_NEAR(g.endBearingAt(kFhwa, 1), 240.0, kTol);      // 120 x 2.0
     EXPECT_NEAR(g.endBearingAt(kFhwa, 2), 375.93984, kTol);  // 120 x 3.1328320
+    // The cap is the single-precision 3.1328320 itself, not 150 / 47.88
+    // divided in double precision (3.13283201): the two differ in the eighth
+    // digit, enough to move a printed digit at a rounding half.
+    EXPECT_DOUBLE_EQ(g.endBearingAt(kFhwa, 2), 120.0 * static_cast<double>(3.1328320f));
     EXPECT_NEAR(g.endBearingAt(kFhwa, 3), 375.93984, kTol);  // deep sand: constant
     EXPECT_NEAR(g.endBearingAt(kFhwa, 4), 375.93984, kTol);
     EXPECT_NEAR(g.endBearingAt(kFhwa, 5), 300.0, kTol);   // the layer's limit
