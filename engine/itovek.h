@@ -30,7 +30,7 @@ TOVEK_API int32_t TOVEK_CALL ITOVEK(int32_t, int32_t);
 
 /* The entry's type, for a caller that finds it by name at run time
    (GetProcAddress(library, "ITOVEK"), dlsym). */
-typedef int32_t (TOVEK_CALL *ITOVEK_ENTRY)(int32_t, int32_t);
+typedef int32_t(TOVEK_CALL* ITOVEK_ENTRY)(int32_t, int32_t);
 
 #ifdef __cplusplus
 }

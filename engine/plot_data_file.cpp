@@ -41,4 +41,4 @@ bool PlotDataFile::commit() {
     return !ec;
 }
 
-} // namespace tovek
+}  // namespace tovek

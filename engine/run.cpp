@@ -198,8 +198,7 @@ int32_t runAnalysis(const RunEnvironment& env) {
             throw InputError(kRunControlFileName, 6, "no report (output) file is named");
         checkOutputFilesAreDistinct(store->names, env.workingFolder);
         reportFile = std::make_unique<std::ofstream>();
-        reportFile->open(resolve(env.workingFolder, store->names.outputFileName),
-                         kTextOutputMode);
+        reportFile->open(resolve(env.workingFolder, store->names.outputFileName), kTextOutputMode);
         if (!*reportFile)
             throw InputError(store->names.outputFileName, 0, "the report file cannot be opened for writing");
         store->report.attach(reportFile.get(), true);

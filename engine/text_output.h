@@ -14,4 +14,4 @@ inline constexpr std::ios::openmode kTextOutputMode = std::ios::out | std::ios::
 inline constexpr std::ios::openmode kTextOutputMode = std::ios::out | std::ios::trunc | std::ios::binary;
 #endif
 
-} // namespace tovek
+}  // namespace tovek

@@ -2,11 +2,11 @@
 
 #include <cerrno>
 #include <charconv>
-#include <limits>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "input/input_error.h"
@@ -225,9 +225,9 @@ double FreeFormatReader::List::real(int index, std::string_view name) const {
 
 void FreeFormatReader::List::outOfRange(int index, std::string_view name, std::string_view expected) const {
     const Token& t = tokens_.at(static_cast<size_t>(index - 1));
-    throw InputError(reader_->fileName_, t.line,
-                     std::string(name) + within(name) + " is " + quotedText(t.text) + "; expected " +
-                         std::string(expected));
+    throw InputError(
+        reader_->fileName_, t.line,
+        std::string(name) + within(name) + " is " + quotedText(t.text) + "; expected " + std::string(expected));
 }
 
 double FreeFormatReader::List::nonNegative(int index, std::string_view name) const {

@@ -301,8 +301,8 @@ void checkGivenArea(const ProblemData& p, const std::string& file, int line) {
     const PileSection& pile = p.pile;
     if (pile.areaOption == 0 || pile.areaOption > 1 || pile.crossSectionArea > 0) return;
     throw InputError(file, line,
-                     "the cross-section area (record 9) is " + number(pile.crossSectionArea) + " while the area option " +
-                         "(record 14) is " + std::to_string(pile.areaOption) +
+                     "the cross-section area (record 9) is " + number(pile.crossSectionArea) +
+                         " while the area option " + "(record 14) is " + std::to_string(pile.areaOption) +
                          " and uses it; expected an area greater than 0");
 }
 

@@ -41,7 +41,8 @@ inline constexpr double kNoWaterTable = 99999.0f;
 // Debug builds check every index.
 template <typename T, int N>
 struct Array1 {
-    std::array<T, static_cast<size_t>(N) + 1> items;  // zeroed where declared with {} (or by the run store's allocation)
+    std::array<T, static_cast<size_t>(N) + 1>
+        items;  // zeroed where declared with {} (or by the run store's allocation)
 
     template <std::integral I>
     constexpr T& operator[](I i) {

@@ -31,7 +31,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = false,
      .preparedTogether = false,
      .integratedAtPassStart = false,
-    
      .compute = computeUserMethodCapacity},
     {.code = kFhwa,
      .flag = 1,
@@ -48,7 +47,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = false,
      .preparedTogether = true,
      .integratedAtPassStart = true,
-    
      .compute = computeFhwaFriction},
     {.code = kUsace,
      .flag = 2,
@@ -65,7 +63,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = false,
      .preparedTogether = true,
      .integratedAtPassStart = true,
-    
      .compute = computeUsaceFriction},
     {.code = kRevisedLambda,
      .flag = 3,
@@ -82,7 +79,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = false,
      .preparedTogether = true,
      .integratedAtPassStart = true,
-    
      .compute = computeLambdaFriction},
     {.code = kApi,
      .flag = 4,
@@ -99,7 +95,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = false,
      .preparedTogether = false,
      .integratedAtPassStart = false,
-    
      .compute = computeApiFriction},
     {.code = kNgi,
      .flag = 6,
@@ -116,7 +111,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = true,
      .preparedTogether = false,
      .integratedAtPassStart = false,
-    
      .compute = computeNgiFriction},
     {.code = kIcp,
      .flag = 7,
@@ -133,7 +127,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = true,
      .preparedTogether = false,
      .integratedAtPassStart = false,
-    
      .compute = computeIcpFriction},
     {.code = kFugro,
      .flag = 8,
@@ -150,7 +143,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = true,
      .preparedTogether = false,
      .integratedAtPassStart = false,
-    
      .compute = computeFugroFriction},
     {.code = kUwa,
      .flag = 9,
@@ -167,7 +159,6 @@ constexpr std::array<MethodEntry, kMethodCount> kCatalog{{
      .coneMethod = true,
      .preparedTogether = false,
      .integratedAtPassStart = false,
-    
      .compute = computeUwaFriction},
 }};
 

@@ -62,8 +62,7 @@ char* putNonFinite(char* out, double value, int width) {
 // Exact powers of ten (all exactly representable as doubles).
 constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr uint32_t kPow10Int[10] = {1,      10,      100,      1000,      10000,
-                                    100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr uint32_t kPow10Int[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // The decimal magnitudes 10^k for k = -kDecades .. kDecades, each the double
 // nearest to it: the decade of a value is found by comparisons alone.
@@ -201,14 +200,18 @@ char* putFixed(char* out, double value, int width, int decimals) {
         const int sign = negative ? 1 : 0;
         int length = decimals + 1 + sign;
         bool zero = false;
-        if (whole != 0) length += digitCount(whole);
-        else if (length + 1 <= width) zero = true, ++length;
+        if (whole != 0)
+            length += digitCount(whole);
+        else if (length + 1 <= width)
+            zero = true, ++length;
         if (length > width) return putStars(out, width);
         char* const end = putBlanks(out, static_cast<size_t>(width - length)) + length;
         char* b = lowDigitsBackward(end, r, decimals);  // r keeps the whole part
         *--b = '.';
-        if (whole != 0) b = digitsBackward(b, r, digitCount(r));
-        else if (zero) *--b = '0';
+        if (whole != 0)
+            b = digitsBackward(b, r, digitCount(r));
+        else if (zero)
+            *--b = '0';
         if (negative) *--b = '-';
         return end;
     }
@@ -224,8 +227,7 @@ char* putFixed(char* out, double value, int width, int decimals) {
     if (decimals == 0) *last++ = '.';
     const bool negative = value < 0.0;
     // The zero before the point is written only when the field has room.
-    if (last - begin >= 2 && begin[0] == '0' && begin[1] == '.' && (last - begin) + (negative ? 1 : 0) > width)
-        ++begin;
+    if (last - begin >= 2 && begin[0] == '0' && begin[1] == '.' && (last - begin) + (negative ? 1 : 0) > width) ++begin;
     if (negative) *--begin = '-';
     return putRight(out, begin, static_cast<size_t>(last - begin), width);
 }
@@ -310,8 +312,7 @@ char* putExponent(char* out, double value, int width, int decimals) {
 }
 
 char* putInteger(char* out, long long value, int width, int minDigits) {
-    const uint64_t magnitude =
-        value < 0 ? 0ULL - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const uint64_t magnitude = value < 0 ? 0ULL - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     char buf[48];
     char* const end = buf + sizeof buf;
     const int count = std::max(digitCount(magnitude), std::min(minDigits, 20));
@@ -676,10 +677,22 @@ RowLayout::RowLayout(std::string_view layout) {
             literals_ += item.literal;
             maxLength_ += item.literal.size();
             break;
-        case LayoutItem::Op::Fixed: field.op = Field::Op::Fixed; ++numberCount_; break;
-        case LayoutItem::Op::Exponent: field.op = Field::Op::Exponent; ++numberCount_; break;
-        case LayoutItem::Op::Integer: field.op = Field::Op::Integer; ++numberCount_; break;
-        case LayoutItem::Op::Text: field.op = Field::Op::Text; ++textCount_; break;
+        case LayoutItem::Op::Fixed:
+            field.op = Field::Op::Fixed;
+            ++numberCount_;
+            break;
+        case LayoutItem::Op::Exponent:
+            field.op = Field::Op::Exponent;
+            ++numberCount_;
+            break;
+        case LayoutItem::Op::Integer:
+            field.op = Field::Op::Integer;
+            ++numberCount_;
+            break;
+        case LayoutItem::Op::Text:
+            field.op = Field::Op::Text;
+            ++textCount_;
+            break;
         case LayoutItem::Op::TextFree:
             field.op = Field::Op::TextFree;
             ++textCount_;
@@ -745,7 +758,8 @@ char* LayoutWriter::reserve(size_t length) {
         if (used_ + length > capacity_) {
             // A large buffer keeps the many short rows of a big run to few
             // writes.
-            const size_t capacity = std::max<size_t>({capacity_ * 2, used_ + length, size_t{buffered_ ? 1u << 16 : 1u << 12}});
+            const size_t capacity =
+                std::max<size_t>({capacity_ * 2, used_ + length, size_t{buffered_ ? 1u << 16 : 1u << 12}});
             // realloc keeps the lines already written without a copy where the
             // system can extend the block in place.
             char* grown = static_cast<char*>(std::realloc(buffer_.get(), capacity));

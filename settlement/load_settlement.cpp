@@ -34,8 +34,9 @@ bool finiteCurve(const TzCurve& curve) {
 
 [[noreturn]] void cannotWrite(const SettlementRun& run, const std::string& what) {
     throw InputError(std::string(run.inputFileName), 0,
-                     what + " cannot be written: it holds a value beyond the range of numbers; expected soil "
-                            "values, t-z factors, tip-curve multipliers and movements of realistic size");
+                     what +
+                         " cannot be written: it holds a value beyond the range of numbers; expected soil "
+                         "values, t-z factors, tip-curve multipliers and movements of realistic size");
 }
 
 // Working force to the printed force: kips in English units.

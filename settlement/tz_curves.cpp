@@ -10,7 +10,6 @@ namespace tovek {
 
 namespace {
 
-
 // Depth in feet or metres from a working depth (a private copy: the
 // caller's value is never changed).
 double soilDepth(const ProblemData& p, double depth) { return englishUnits(p) ? depth / 12 : depth; }

@@ -308,24 +308,32 @@ TEST(BadInput, EarlyEndsLeaveThePlotDataFileAsItWas) {
         const char* message;
     };
     const Case cases[] = {
-        {"modulus of elasticity 0", {{5, "0 0 24 23 0 60 0 0 0.0 1"}},
+        {"modulus of elasticity 0",
+         {{5, "0 0 24 23 0 60 0 0 0.0 1"}},
          "LINE 5: the modulus of elasticity (0, 5th value of the pile line) must be greater than 0"},
-        {"taper that closes the pile (ends in the load-settlement stage)", {{7, "0 1.0 5 89 4 0 0"}},
+        {"taper that closes the pile (ends in the load-settlement stage)",
+         {{7, "0 1.0 5 89 4 0 0"}},
          "narrows the pile to no diameter"},
-        {"tip-curve multiplier 1e308", {{32, "1\n1e308 1"}},
+        {"tip-curve multiplier 1e308",
+         {{32, "1\n1e308 1"}},
          "the tip load multiplier in the tip curve multipliers (record 18) is \"1e308\"; expected a value of at "
          "most 1.0E12 in magnitude"},
-        {"tension reduction factor 1e308", {{26, "1 1e308"}},
+        {"tension reduction factor 1e308",
+         {{26, "1 1e308"}},
          "LINE 26: the reduction factor for tension loading in record 12 (loading type, tension reduction "
          "factor) is \"1e308\""},
-        {"t-z factors of 1e308 for Revised Lambda", {{7, "0 1.0 1 0 3 0 0"}, {30, "1\n2\n0 1e308 1\n60 -1e308 1"}},
+        {"t-z factors of 1e308 for Revised Lambda",
+         {{7, "0 1.0 1 0 3 0 0"}, {30, "1\n2\n0 1e308 1\n60 -1e308 1"}},
          "the load-transfer factor in t-z factor row 1 (record 16) is \"1e308\""},
-        {"peak movement -1e308", {{19, "0 0 1200 600 0 20 0 800 10800 1 1 0 -1e308 0"}},
+        {"peak movement -1e308",
+         {{19, "0 0 1200 600 0 20 0 800 10800 1 1 0 -1e308 0"}},
          "the peak movement (column 18) in soil row 5, columns 6 to 19 (record 10) is \"-1e308\""},
-        {"negative effective unit weight", {{10, "0 1 0.8 -115 32 0"}},
+        {"negative effective unit weight",
+         {{10, "0 1 0.8 -115 32 0"}},
          "LINE 10: the effective unit weight (column 3) in soil row 1, depth and columns 1 to 5 (record 10) is "
          "\"-115\"; expected 0 or more"},
-        {"values beyond column 1000", {{5, "0 0 24 23 29000000 60 0" + std::string(995, ' ') + "1 100.0 1"}},
+        {"values beyond column 1000",
+         {{5, "0 0 24 23 29000000 60 0" + std::string(995, ' ') + "1 100.0 1"}},
          "LINE 5: the pile line (record 5) is 1027 characters long; expected at most 1000 characters"},
         {"soil profile too shallow", {{9, "50 0"}}, "COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE"},
         {"more than 500 segments", {{7, "0 0.1 1 0 4 0 0"}}, "YOUR NUMBERS OF SEGMENT  700 IS LARGER THAN"},
@@ -368,8 +376,10 @@ TEST(BadInput, PhysicalRangesOfTheInputValues) {
     };
     const Case cases[] = {
         {{{10, "0 1 -0.8 115 32 0"}}, "", "the lateral earth pressure coefficient (column 2) in soil row 1"},
-        {{{10, "0 1 0.8 115 90 0"}}, "", "the friction angle (column 4) in soil row 1, depth and columns 1 to 5 "
-                                         "(record 10) is \"90\"; expected a value from 0 up to but not including 90"},
+        {{{10, "0 1 0.8 115 90 0"}},
+         "",
+         "the friction angle (column 4) in soil row 1, depth and columns 1 to 5 "
+         "(record 10) is \"90\"; expected a value from 0 up to but not including 90"},
         {{{10, "0 1 0.8 115 -1 0"}}, "", "the friction angle (column 4)"},
         {{{10, "0 1 0.8 115 32 -20"}}, "", "the bearing capacity factor (column 5)"},
         {{{11, secondRead(6, "-1")}}, "", "the maximum unit friction (column 6)"},
@@ -385,10 +395,14 @@ TEST(BadInput, PhysicalRangesOfTheInputValues) {
         {{{26, "0 -0.5"}}, "", "the reduction factor for tension loading"},
         {{{31, "1\n2\n0.1\n-0.2"}}, "", "movement 2 (record 17) is \"-0.2\"; expected 0 or more"},
         {{{32, "1\n0.9 -1"}}, "", "the tip movement multiplier"},
-        {{{28, "2 2\n0 36.5\n60 0"}}, "", "the area in area point 2 (record 14) is \"0\"; expected a value greater "
-                                          "than 0"},
-        {{{9, "70 0"}, {28, "0 1"}}, "", "the cross-section area (record 9) is 0 while the area option (record 14) "
-                                         "is 1"},
+        {{{28, "2 2\n0 36.5\n60 0"}},
+         "",
+         "the area in area point 2 (record 14) is \"0\"; expected a value greater "
+         "than 0"},
+        {{{9, "70 0"}, {28, "0 1"}},
+         "",
+         "the cross-section area (record 9) is 0 while the area option (record 14) "
+         "is 1"},
         {{}, "0 2\n0 1000\n10 -2000\n", "the cone tip resistance in CPT point 2 is \"-2000\"; expected 0 or more"},
         // Accepted: negative plasticity index and user values, zeros,
         // negative elevations.

@@ -90,5 +90,5 @@ TEST(LineEnds, CrLfProblemFilesGiveTheSameRunAsLfOnes) {
     }
 }
 
-} // namespace
-} // namespace tovek
+}  // namespace
+}  // namespace tovek

@@ -27,8 +27,8 @@ const std::string kSentinel = "  sentinel plot data of an earlier run\n";
 // whole process (never destroyed), so that the exit handler can still name it.
 const std::filesystem::path& scratchFolder() {
     static const std::filesystem::path* const folder = [] {
-        auto* path =
-            new std::filesystem::path(std::filesystem::temp_directory_path() / ("tovek-fuzz-" + std::to_string(::getpid())));
+        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                               ("tovek-fuzz-" + std::to_string(::getpid())));
         std::filesystem::create_directories(*path);
         std::atexit([] {
             std::error_code ec;
@@ -106,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string plot = readFile(folder / "prob.plt");
     if (status == 1 && plot != kSentinel) finding("a run that ended early changed the plot data file");
     if (status == 0) {
-        if (holdsNonFinite(readFile(folder / "prob.out"))) finding("NaN or Infinity in the report of a run with status 0");
+        if (holdsNonFinite(readFile(folder / "prob.out")))
+            finding("NaN or Infinity in the report of a run with status 0");
         if (holdsNonFinite(plot)) finding("NaN or Infinity in the plot data file of a run with status 0");
     }
     return 0;
