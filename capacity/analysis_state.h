@@ -15,7 +15,10 @@ namespace tovek {
 struct AnalysisState {
     ProblemData problem;
     ComputationGrid grid;
-    std::array<MethodResults, kMethodCount + 1> methods{};  // indexed by methodCode
+    // Indexed by methodCode. No initializer: the run's store comes zeroed
+    // from the allocator, and value-initialising these 840 kB would clear
+    // them a second time at every call.
+    std::array<MethodResults, kMethodCount + 1> methods;
     CapacityWork work;
 
     MethodResults& method(int32_t code) { return methods[methodIndex(code)]; }
