@@ -55,10 +55,16 @@ def test_capacity_chart_reads_as_an_engineer_expects(run_results):
     figure = charts.capacity_chart(run_results)
     panels = [a for a in figure.axes]
     assert [a.get_title() for a in panels] == run_results.methods
+    # Side by side, at most five to a row; the lowest panel of every column
+    # carries the force axis.
+    rows = sorted({round(a.get_position().y0, 3) for a in panels})
+    assert len(rows) == -(-len(panels) // 5)
     first = panels[0]
     low, high = first.get_ylim()
     force, length = run_results.units["skin_friction"], run_results.units["position"]
-    assert first.get_xlabel() == f"Axial capacity ({force})"
+    assert panels[-1].get_xlabel() == f"Axial capacity ({force})"
+    columns = -(-len(panels) // len(rows))
+    assert all(a.get_xlabel() == f"Axial capacity ({force})" for a in panels[len(panels) - columns:])
     if run_results.position_is_elevation:
         assert first.get_ylabel() == f"Elevation ({length})" and low < high
     else:

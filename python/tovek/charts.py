@@ -18,6 +18,7 @@ one PDF with every chart.
 
 from __future__ import annotations
 
+import textwrap
 from pathlib import Path
 
 import numpy as np
@@ -45,6 +46,14 @@ def _title(results: Results, what: str) -> str:
     if problem is not None and problem.project_description.strip():
         return f"{what}\n{problem.project_description.strip()}"
     return what
+
+
+def _suptitle(figure: Figure, text: str) -> None:
+    """The figure's title, each line wrapped to the figure's width so that a
+    long project description is not cut at its edges."""
+    width = max(int(figure.get_figwidth() * 10), 30)
+    lines = [wrapped for line in text.split("\n") for wrapped in (textwrap.wrap(line, width) or [""])]
+    figure.suptitle("\n".join(lines))
 
 
 def _transfer_method(results: Results) -> str:
@@ -90,15 +99,22 @@ def capacity_chart(results: Results) -> Figure:
     capacity against penetration, one panel per method."""
     methods = results.methods
     panels = max(len(methods), 1)
-    figure = _figure(2.2 + 3.2 * panels, 6.5)
-    axes_list = figure.subplots(1, panels, sharex=True, sharey=True, squeeze=False)[0]
+    # Side by side, at most five panels to a row: nine methods make two rows
+    # of panels that stay wide enough to read.
+    rows = -(-panels // 5)
+    columns = -(-panels // rows)
+    figure = _figure(2.2 + 3.2 * columns, 1.0 + 5.5 * rows)
+    grid = figure.subplots(rows, columns, sharex=True, sharey=True, squeeze=False)
+    axes_list = [axes for row in grid for axes in row]
+    for unused in axes_list[panels:]:
+        figure.delaxes(unused)
     force = results.units["skin_friction"]
     end_name = "Self weight" if _tension(results) else "End bearing"
     if not methods:
         _empty(axes_list[0], "no capacity table in this run")
     # Markers show the printed nodes while they stand apart.
     dots = results.header.row_count <= 25
-    for axes, name in zip(axes_list, methods):
+    for index, (axes, name) in enumerate(zip(axes_list, methods)):
         frame = results.method_frame(name)
         y = frame["position"]
         axes.plot(frame["skin_friction"], y, color=SKIN_COLOUR, marker="o" if dots else None, markersize=3,
@@ -108,17 +124,21 @@ def capacity_chart(results: Results) -> Figure:
         axes.plot(frame["ultimate_capacity"], y, color=TOTAL_COLOUR, linewidth=2, marker="^" if dots else None,
                   markersize=3, label="Ultimate capacity")
         axes.set_title(name)
-        axes.set_xlabel(f"Axial capacity ({force})")
+        # Every panel without one below it carries the force axis.
+        if index + columns >= len(methods):
+            axes.set_xlabel(f"Axial capacity ({force})")
+            axes.xaxis.set_tick_params(labelbottom=True)
+        if index % columns == 0:
+            axes.set_ylabel(_position_label(results))
         axes.grid(True, alpha=0.4)
         axes.axvline(0.0, color="grey", linewidth=0.8)
     if methods:
         left, right = axes_list[0].get_xlim()
         axes_list[0].set_xlim(min(left, 0.0), right)
-        axes_list[0].set_ylabel(_position_label(results))
         _depth_downwards(axes_list[0], results)
         # Capacity grows with depth: the shallow, high-capacity corner is free.
         axes_list[0].legend(loc="upper right", fontsize="small")
-    figure.suptitle(_title(results, "Axial capacity against penetration"
+    _suptitle(figure, _title(results, "Axial capacity against penetration"
                            + (" (tension)" if _tension(results) else "")))
     return figure
 
@@ -142,7 +162,7 @@ def side_friction_chart(results: Results) -> Figure:
         axes.set_xlim(min(left, 0.0), right)
         _depth_downwards(axes, results)
         axes.legend(loc="best", fontsize="small")
-    figure.suptitle(_title(results, "Unit side friction against depth"))
+    _suptitle(figure, _title(results, "Unit side friction against depth"))
     return figure
 
 
@@ -206,7 +226,7 @@ def tz_chart(results: Results) -> Figure:
     tip.set_ylabel(f"Tip load ({results.units['tip_load']})")
     tip.set_title("Tip load-movement (q-w) curve")
     tip.grid(True, alpha=0.4)
-    figure.suptitle(_title(results, f"Load-transfer curves ({_transfer_method(results)} unit load transfers)"))
+    _suptitle(figure, _title(results, f"Load-transfer curves ({_transfer_method(results)} unit load transfers)"))
     return figure
 
 
@@ -245,7 +265,7 @@ def distribution_chart(results: Results) -> Figure:
     if len(frame):
         bar = figure.colorbar(cm.ScalarMappable(norm=norm, cmap=cmap), ax=[load_axes, movement_axes])
         bar.set_label(f"Assumed tip movement ({movement})")
-    figure.suptitle(_title(results, f"Load distribution along the pile ({_transfer_method(results)} "
+    _suptitle(figure, _title(results, f"Load distribution along the pile ({_transfer_method(results)} "
                                     "unit load transfers)"))
     return figure
 
@@ -272,7 +292,7 @@ def load_settlement_chart(results: Results) -> Figure:
     low, high = axes.get_ylim()
     axes.set_ylim(max(low, high), 0.0)
     axes.legend(loc="best", fontsize="small")
-    figure.suptitle(_title(results, f"Load-settlement curve ({_transfer_method(results)} unit load transfers)"))
+    _suptitle(figure, _title(results, f"Load-settlement curve ({_transfer_method(results)} unit load transfers)"))
     return figure
 
 
@@ -284,7 +304,7 @@ def verification_chart(results: Results) -> Figure | None:
     figure = _figure(7.5, 5.5)
     axes = figure.subplots()
     _curves_panel(axes, results.verification_curves, results, figure)
-    figure.suptitle(_title(results, f"t-z curves at the requested depths ({_transfer_method(results)})"))
+    _suptitle(figure, _title(results, f"t-z curves at the requested depths ({_transfer_method(results)})"))
     return figure
 
 
