@@ -139,7 +139,7 @@ def capacity_chart(results: Results) -> Figure:
         # Capacity grows with depth: the shallow, high-capacity corner is free.
         axes_list[0].legend(loc="upper right", fontsize="small")
     _suptitle(figure, _title(results, "Axial capacity against penetration"
-                           + (" (tension)" if _tension(results) else "")))
+                             + (" (tension)" if _tension(results) else "")))
     return figure
 
 
@@ -266,7 +266,7 @@ def distribution_chart(results: Results) -> Figure:
         bar = figure.colorbar(cm.ScalarMappable(norm=norm, cmap=cmap), ax=[load_axes, movement_axes])
         bar.set_label(f"Assumed tip movement ({movement})")
     _suptitle(figure, _title(results, f"Load distribution along the pile ({_transfer_method(results)} "
-                                    "unit load transfers)"))
+                                      "unit load transfers)"))
     return figure
 
 
